@@ -1,6 +1,7 @@
 #include "AutoMountNetworkDrive.h"
 #include "TXLogItem.h"
 #include "TXLogManager.h"
+#include "TXLogPrint.h"
 #include "TestBase.h"
 
 #include <QMetaType>
@@ -22,9 +23,14 @@ AutoMountNetworkDrive makeDrive(const QString &url = "smb://mia:s3cret@server/sh
     return drive;
 }
 
-int countOfLogLines()
+QStringList logLines()
 {
-    return int(TXLogManager::applicationLog()->rootItem()->children.size());
+    QStringList lines;
+    const auto root = TXLogManager::applicationLog()->rootItem();
+    for (const QSharedPointer<TXLogItem> &item : qAsConst(root->children)) {
+        lines.append(item->message.toString(nullptr));
+    }
+    return lines;
 }
 
 } // namespace
@@ -271,24 +277,24 @@ void TestAutoMountNetworkDrive::damagedDictionaryGivesWhatCanBeRead()
 
 void TestAutoMountNetworkDrive::searchSaysThatItIsNotAvailable()
 {
-    const int lines = countOfLogLines();
+    TXLogManager::applicationLog()->reset();
     QVERIFY(AutoMountNetworkDrive::findHostsOrShareFolders(QUrl("smb://server"), nullptr, nullptr,
                                                            nullptr)
                 .isEmpty());
-    QCOMPARE(countOfLogLines(), lines + 1);
-    const auto line = TXLogManager::applicationLog()->rootItem()->children.last();
-    QVERIFY(line->message.toString(nullptr).contains("not available"));
+    QTRY_COMPARE(logLines().size(), 1);
+    QVERIFY(logLines().first().contains("not available"));
 }
 
 void TestAutoMountNetworkDrive::searchAsksForCancellationFirst()
 {
-    const int lines = countOfLogLines();
+    TXLogManager::applicationLog()->reset();
     int asked = 0;
     AutoMountNetworkDrive::findHostsOrShareFolders(
         QUrl(), [](QUrl, void *) { QFAIL("found something"); },
         [](void *context) { return ++*static_cast<int *>(context) > 0; }, &asked);
     QCOMPARE(asked, 1);
-    QCOMPARE(countOfLogLines(), lines);
+    TXLogPrint("next line", 0);
+    QTRY_COMPARE(logLines(), QStringList{"next line"});
 }
 
 void TestAutoMountNetworkDrive::searchRunsOnAnyThread()
