@@ -2,10 +2,15 @@
 
 #include "ClosedPort.h"
 #include "FtpPanelHelpers.h"
+#include "LocalFtpServer.h"
+#include "LocalSftpServer.h"
+#include "SilentServer.h"
 #include "TXResources.h"
+#include "TXTransferSettings.h"
 #include "TestBase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -33,10 +38,16 @@ bool installSpinner()
         && QFile::copy(source, spinnerFile());
 }
 
-QByteArray urlOfClosedPort()
+/// A URL of the user whom the local servers let in.
+QByteArray urlOf(const QByteArray &scheme, quint16 port, const QByteArray &password = "s3cret")
 {
-    return "ftp://mia:word@127.0.0.1:" + QByteArray::number(closedPort()) + "/in/";
+    return scheme + "://mia:" + password + "@127.0.0.1:" + QByteArray::number(port) + "/in/";
 }
+
+constexpr int kClientMilliseconds = 5000;
+constexpr int kShortMilliseconds = 300;
+/// Far above what destroying takes, and far below the time-outs.
+constexpr qint64 kAtOnceMilliseconds = 1000;
 
 } // namespace
 
@@ -55,6 +66,7 @@ protected:
     void finish() override
     {
         QThreadPool::globalInstance()->waitForDone();
+        TXTransferSettings::setConnectTimeout(0);
         panel.reset();
         QFile::remove(spinnerFile());
     }
@@ -81,6 +93,12 @@ private slots:
     void endOfACheckEnablesTheButtonOfAnInactivePanelToo();
     void enablingButtonsEndsTheDisplayAndNotTheCheck();
     void panelMayGoDuringACheck();
+
+    void serversAnswerShows_data();
+    void serversAnswerShows();
+    void muteServerKeepsTheSpinnerTurningUntilTheTimeOut();
+    void panelGoesAtOnceWhileAServerIsMute();
+    void checkUsesTheFieldsOfItsStart();
 
 private:
     void open() { panel = std::make_unique<FTPConfigurationWidget>(); }
@@ -126,7 +144,7 @@ void TestFTPConnectionCheck::missingSpinnerIsSilent()
     QVERIFY(!spinner().isValid());
     const QSignalSpy spy(panel.get(),
                          SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     panel->show();
 
     button().click();
@@ -162,7 +180,7 @@ void TestFTPConnectionCheck::damagedSpinnerIsSilent()
     open();
     const QSignalSpy spy(panel.get(),
                          SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     panel->show();
 
     panel->checkFTP();
@@ -172,7 +190,7 @@ void TestFTPConnectionCheck::damagedSpinnerIsSilent()
 
 void TestFTPConnectionCheck::checkShowsTheSpinnerAndDisablesTheButton()
 {
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     panel->show();
     progress().setToolTip(QStringLiteral("earlier"));
 
@@ -191,7 +209,7 @@ void TestFTPConnectionCheck::buttonStartsACheck()
 {
     const QSignalSpy spy(panel.get(),
                          SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     panel->show();
 
     QTest::mouseClick(&button(), Qt::LeftButton);
@@ -221,7 +239,7 @@ void TestFTPConnectionCheck::callsFromCodeAreAnsweredOneByOne()
 {
     const QSignalSpy spy(panel.get(),
                          SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
 
     panel->checkFTP();
     panel->checkFTP(false);
@@ -284,7 +302,7 @@ void TestFTPConnectionCheck::hiddenStatusShowsNoVerdict()
 {
     const QSignalSpy spy(panel.get(),
                          SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     panel->setVisibleStatus(false);
     panel->show();
 
@@ -327,7 +345,7 @@ void TestFTPConnectionCheck::verdictIsNamedForReadingAids()
 
 void TestFTPConnectionCheck::endOfACheckEnablesTheButtonOfAnInactivePanelToo()
 {
-    panel->load(settingsFor(urlOfClosedPort(), false));
+    panel->load(settingsFor(urlOf("ftp", closedPort()), false));
     QVERIFY(!button().isEnabled());
 
     panel->onFinished(FTPConfigurationWidget::FtpOk);
@@ -339,7 +357,7 @@ void TestFTPConnectionCheck::enablingButtonsEndsTheDisplayAndNotTheCheck()
 {
     const QSignalSpy spy(panel.get(),
                          SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     panel->checkFTP();
 
     panel->enableButtons();
@@ -352,7 +370,7 @@ void TestFTPConnectionCheck::enablingButtonsEndsTheDisplayAndNotTheCheck()
 
 void TestFTPConnectionCheck::panelMayGoDuringACheck()
 {
-    panel->load(settingsFor(urlOfClosedPort()));
+    panel->load(settingsFor(urlOf("ftp", closedPort())));
     for (int i = 0; i < 20; ++i) {
         panel->checkFTP();
     }
@@ -361,6 +379,95 @@ void TestFTPConnectionCheck::panelMayGoDuringACheck()
 
     QVERIFY(QThreadPool::globalInstance()->waitForDone());
     QCoreApplication::processEvents();
+}
+
+void TestFTPConnectionCheck::serversAnswerShows_data()
+{
+    QTest::addColumn<bool>("isSftp");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("status");
+    QTest::newRow("ftp") << false << QByteArray("s3cret") << 0;
+    QTest::newRow("ftp, wrong password") << false << QByteArray("secret") << 1;
+    QTest::newRow("sftp") << true << QByteArray("s3cret") << 0;
+    QTest::newRow("sftp, wrong password") << true << QByteArray("secret") << 1;
+}
+
+void TestFTPConnectionCheck::serversAnswerShows()
+{
+    QFETCH(bool, isSftp);
+    QFETCH(QByteArray, password);
+    QFETCH(int, status);
+    std::unique_ptr<LocalServer> server = std::make_unique<LocalFtpServer>();
+    if (isSftp) {
+        server = std::make_unique<LocalSftpServer>();
+    }
+    QVERIFY2(server->start(), qPrintable(server->error()));
+    QSignalSpy spy(panel.get(), SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
+    panel->load(settingsFor(urlOf(isSftp ? "sftp" : "ftp", server->port(), password)));
+    panel->show();
+
+    QTest::mouseClick(&button(), Qt::LeftButton);
+
+    QVERIFY(spy.wait());
+    QCOMPARE(spy.first().first().toInt(), status);
+    const QPixmap bullet =
+        status == 0 ? TXDisplayFixBulletStaticImage() : TXDisplayErrorBulletStaticImage();
+    QCOMPARE(progress().pixmap().toImage(), bullet.scaledToHeight(button().height()).toImage());
+    QCOMPARE(progress().toolTip(),
+             status == 0 ? QString() : QStringLiteral("Please check the user name and password"));
+    const QString log = server->log().join(u'\n');
+    QVERIFY(!log.isEmpty());
+    QVERIFY2(!log.contains(QStringLiteral("/in")), qPrintable(log));
+}
+
+void TestFTPConnectionCheck::muteServerKeepsTheSpinnerTurningUntilTheTimeOut()
+{
+    const SilentServer server;
+    TXTransferSettings::setConnectTimeout(kShortMilliseconds);
+    const QSignalSpy spy(panel.get(),
+                         SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
+    const QSignalSpy frames(&spinner(), SIGNAL(frameChanged(int)));
+    panel->load(settingsFor(urlOf("ftp", server.port())));
+    panel->show();
+
+    button().click();
+
+    QVERIFY(server.waitForClient(kClientMilliseconds));
+    QTRY_VERIFY(frames.count() >= 3);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!button().isEnabled());
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(progress().toolTip(), QStringLiteral("Please check the host name and port number"));
+}
+
+void TestFTPConnectionCheck::panelGoesAtOnceWhileAServerIsMute()
+{
+    const SilentServer server;
+    TXTransferSettings::setConnectTimeout(3 * int(kAtOnceMilliseconds));
+    panel->load(settingsFor(urlOf("ftp", server.port())));
+    panel->checkFTP();
+    QVERIFY(server.waitForClient(kClientMilliseconds));
+    QElapsedTimer timer;
+    timer.start();
+
+    panel.reset();
+
+    QVERIFY(timer.elapsed() < kAtOnceMilliseconds);
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
+}
+
+void TestFTPConnectionCheck::checkUsesTheFieldsOfItsStart()
+{
+    LocalFtpServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QSignalSpy spy(panel.get(), SIGNAL(ftpConnectionStatus(FTPConfigurationWidget::FtpStatus)));
+    panel->load(settingsFor(urlOf("ftp", server.port())));
+
+    panel->checkFTP();
+    panel->load({});
+
+    QVERIFY(spy.wait());
+    QCOMPARE(spy.first().first().toInt(), int(FTPConfigurationWidget::FtpOk));
 }
 
 int main(int argc, char **argv)
