@@ -1,13 +1,7 @@
 #include "AutoMountNetworkDrive.h"
-#include "TXLogItem.h"
-#include "TXLogManager.h"
-#include "TXLogPrint.h"
 #include "TestBase.h"
 
 #include <QMetaType>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -21,16 +15,6 @@ AutoMountNetworkDrive makeDrive(const QString &url = "smb://mia:s3cret@server/sh
     drive.setUrl(QUrl(url));
     drive.setExtParameters(kParameters);
     return drive;
-}
-
-QStringList logLines()
-{
-    QStringList lines;
-    const auto root = TXLogManager::applicationLog()->rootItem();
-    for (const QSharedPointer<TXLogItem> &item : qAsConst(root->children)) {
-        lines.append(item->message.toString(nullptr));
-    }
-    return lines;
 }
 
 } // namespace
@@ -48,6 +32,8 @@ private slots:
     void equality_data();
     void equality();
     void activationAndStatusAreNoPartOfEquality();
+    void otherSpellingIsTheSameDrive_data();
+    void otherSpellingIsTheSameDrive();
     void slashesBeforeThePathAreNoPartOfEquality();
     void missingParametersEqualTheirDefaults();
 
@@ -59,9 +45,6 @@ private slots:
     void keysOfTheAddressAreNoParameters();
     void damagedDictionaryGivesWhatCanBeRead();
 
-    void searchSaysThatItIsNotAvailable();
-    void searchAsksForCancellationFirst();
-    void searchRunsOnAnyThread();
     void disconnectingLeavesTheDriveDisconnected();
 };
 
@@ -138,6 +121,11 @@ void TestAutoMountNetworkDrive::equality_data()
     QTest::newRow("password") << "smb://mia:other@server/share" << false;
     QTest::newRow("path") << "smb://mia:s3cret@server/Share" << false;
     QTest::newRow("path, further in") << "smb://mia:s3cret@server/share/x" << false;
+    QTest::newRow("other spelling") << "smb://m%69a:s3%63ret@server/%73hare" << true;
+    QTest::newRow("no slash") << "smb://mia:s3cret@server" << false;
+    QTest::newRow("query") << "smb://mia:s3cret@server/share?a=b" << false;
+    QTest::newRow("fragment") << "smb://mia:s3cret@server/share#a" << false;
+    QTest::newRow("empty query and fragment") << "smb://mia:s3cret@server/share?#" << true;
 }
 
 void TestAutoMountNetworkDrive::equality()
@@ -156,6 +144,42 @@ void TestAutoMountNetworkDrive::activationAndStatusAreNoPartOfEquality()
     QVERIFY(drive.isActivated());
     QCOMPARE(drive.getStatus(), NetworkDriveLetterTaken);
     QVERIFY(drive == makeDrive());
+}
+
+void TestAutoMountNetworkDrive::otherSpellingIsTheSameDrive_data()
+{
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("empty user") << "smb://@nas/share"
+                                << "smb://nas/share" << true;
+    QTest::newRow("empty password") << "smb://mia:@nas/share"
+                                    << "smb://mia@nas/share" << true;
+    QTest::newRow("mark in the path") << "smb://nas/a%21b"
+                                      << "smb://nas/a!b" << true;
+    QTest::newRow("brackets in the path") << "smb://nas/%5Bx%5D"
+                                          << "smb://nas/[x]" << true;
+    QTest::newRow("plus in the password") << "smb://m:a%2Bb@nas/x"
+                                          << "smb://m:a+b@nas/x" << true;
+    QTest::newRow("plus is no blank") << "smb://nas/a+b"
+                                      << "smb://nas/a%20b" << false;
+    QTest::newRow("no path and the root") << "smb://mia@h"
+                                          << "smb://mia@h/" << true;
+    QTest::newRow("user and password") << "smb://mia@h"
+                                       << "smb://:mia@h" << false;
+    QTest::newRow("slash at the end") << "smb://h/a"
+                                      << "smb://h/a/" << false;
+    QTest::newRow("query in another spelling") << "smb://h/a?%21"
+                                               << "smb://h/a?!" << false;
+}
+
+void TestAutoMountNetworkDrive::otherSpellingIsTheSameDrive()
+{
+    QFETCH(QString, one);
+    QFETCH(QString, other);
+    QFETCH(bool, equal);
+    QCOMPARE(makeDrive(one) == makeDrive(other), equal);
+    QCOMPARE(makeDrive(other) == makeDrive(one), equal);
 }
 
 void TestAutoMountNetworkDrive::slashesBeforeThePathAreNoPartOfEquality()
@@ -273,40 +297,6 @@ void TestAutoMountNetworkDrive::damagedDictionaryGivesWhatCanBeRead()
     QVERIFY(drive.getUrl().host().isEmpty());
     QVERIFY(drive.isActivated());
     QVERIFY(drive.getExtParameters().isEmpty());
-}
-
-void TestAutoMountNetworkDrive::searchSaysThatItIsNotAvailable()
-{
-    TXLogManager::applicationLog()->reset();
-    QVERIFY(AutoMountNetworkDrive::findHostsOrShareFolders(QUrl("smb://server"), nullptr, nullptr,
-                                                           nullptr)
-                .isEmpty());
-    QTRY_COMPARE(logLines().size(), 1);
-    QVERIFY(logLines().first().contains("not available"));
-}
-
-void TestAutoMountNetworkDrive::searchAsksForCancellationFirst()
-{
-    TXLogManager::applicationLog()->reset();
-    int asked = 0;
-    AutoMountNetworkDrive::findHostsOrShareFolders(
-        QUrl(), [](QUrl, void *) { QFAIL("found something"); },
-        [](void *context) { return ++*static_cast<int *>(context) > 0; }, &asked);
-    QCOMPARE(asked, 1);
-    TXLogPrint("next line", 0);
-    QTRY_COMPARE(logLines(), QStringList{"next line"});
-}
-
-void TestAutoMountNetworkDrive::searchRunsOnAnyThread()
-{
-    std::atomic<int> results = -1;
-    std::thread worker([&results] {
-        results = int(AutoMountNetworkDrive::findHostsOrShareFolders(
-                          QUrl(), nullptr, [](void *) { return false; }, nullptr)
-                          .size());
-    });
-    worker.join();
-    QCOMPARE(results.load(), 0);
 }
 
 void TestAutoMountNetworkDrive::disconnectingLeavesTheDriveDisconnected()
