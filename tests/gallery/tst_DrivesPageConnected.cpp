@@ -50,6 +50,7 @@ private:
     void addDrive();
     void mount(QUrl address);
     [[nodiscard]] QString link() const { return QDir::homePath() + "/Network Drives/N"; }
+    /// What the folder of all shares shows, some moments after the desktop's services know it.
     [[nodiscard]] QStringList mounts() const
     {
         return QDir(desktop->shareRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -118,14 +119,14 @@ void TestDrivesPageConnected::addedDriveIsConnectedUntilItsEndIsWaitedFor()
     QFile welcome(link() + "/Welcome.txt");
     QVERIFY(welcome.open(QFile::ReadOnly));
     QVERIFY(welcome.readAll().contains("goes with it"));
-    QCOMPARE(mounts().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mounts().size(), 1, kPatienceMilliseconds);
     welcome.close();
 
     // What the page does at its end, with the server still there.
     page->findChild<DriveManagerPanel *>()->drives().removeAllAndWait();
 
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QCOMPARE(mounts(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
     QVERIFY(server->isRunning());
 }
 
@@ -169,7 +170,7 @@ void TestDrivesPageConnected::driveOnItsWayIsNotLeft()
     // It was waited for, and then taken away: it does not come later.
     QVERIFY(!states.isEmpty());
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QCOMPARE(mounts(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
     manager->stop();
     QVERIFY(!QFileInfo(link()).isSymLink());
     QCOMPARE(mounts(), QStringList());
@@ -202,7 +203,7 @@ void TestDrivesPageConnected::drivesOfAKilledRunGo()
     QVERIFY2(other.start(), qPrintable(other.error()));
     const QUrl address(QStringLiteral("smb://mia:s3cret@127.0.0.1:%1/pictures").arg(other.port()));
     mount(address);
-    QCOMPARE(mounts().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mounts().size(), 1, kPatienceMilliseconds);
     QVERIFY(QDir().mkpath(QFileInfo(link()).path()));
     QVERIFY(QFile::link(desktop->shareRoot() + '/' + mounts().first(), link()));
     AutoMountNetworkDriveModel model;
@@ -241,7 +242,7 @@ void TestDrivesPageConnected::pictureShowsAllStates()
 
     QVERIFY(!manager->isRunning());
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QCOMPARE(mounts(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
     QCOMPARE(manager->count(), 0);
 }
 
