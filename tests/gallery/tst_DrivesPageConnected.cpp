@@ -50,10 +50,14 @@ private:
     void addDrive();
     void mount(QUrl address);
     [[nodiscard]] QString link() const { return QDir::homePath() + "/Network Drives/N"; }
-    /// What the folder of all shares shows, some moments after the desktop's services know it.
     [[nodiscard]] QStringList mounts() const
     {
         return QDir(desktop->shareRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    /// The folder of all shares shows what is mounted some moments after the desktop knows it.
+    [[nodiscard]] bool awaitMounts(int count) const
+    {
+        return QTest::qWaitFor([&] { return mounts().size() == count; }, kPatienceMilliseconds);
     }
     [[nodiscard]] NetworkDriveConnectionState state(int row) const
     {
@@ -119,14 +123,14 @@ void TestDrivesPageConnected::addedDriveIsConnectedUntilItsEndIsWaitedFor()
     QFile welcome(link() + "/Welcome.txt");
     QVERIFY(welcome.open(QFile::ReadOnly));
     QVERIFY(welcome.readAll().contains("goes with it"));
-    QTRY_COMPARE_WITH_TIMEOUT(mounts().size(), 1, kPatienceMilliseconds);
+    QVERIFY(awaitMounts(1));
     welcome.close();
 
     // What the page does at its end, with the server still there.
     page->findChild<DriveManagerPanel *>()->drives().removeAllAndWait();
 
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
+    QVERIFY(awaitMounts(0));
     QVERIFY(server->isRunning());
 }
 
@@ -143,7 +147,7 @@ void TestDrivesPageConnected::removedDriveIsDisconnected()
     DialogDriver::click(buttonOf(*page, "Remove Added Drives"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo(link()).isSymLink(), kPatienceMilliseconds);
-    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
+    QVERIFY(awaitMounts(0));
 }
 
 void TestDrivesPageConnected::driveOnItsWayIsNotLeft_data()
@@ -170,7 +174,7 @@ void TestDrivesPageConnected::driveOnItsWayIsNotLeft()
     // It was waited for, and then taken away: it does not come later.
     QVERIFY(!states.isEmpty());
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
+    QVERIFY(awaitMounts(0));
     manager->stop();
     QVERIFY(!QFileInfo(link()).isSymLink());
     QCOMPARE(mounts(), QStringList());
@@ -203,7 +207,7 @@ void TestDrivesPageConnected::drivesOfAKilledRunGo()
     QVERIFY2(other.start(), qPrintable(other.error()));
     const QUrl address(QStringLiteral("smb://mia:s3cret@127.0.0.1:%1/pictures").arg(other.port()));
     mount(address);
-    QTRY_COMPARE_WITH_TIMEOUT(mounts().size(), 1, kPatienceMilliseconds);
+    QVERIFY(awaitMounts(1));
     QVERIFY(QDir().mkpath(QFileInfo(link()).path()));
     QVERIFY(QFile::link(desktop->shareRoot() + '/' + mounts().first(), link()));
     AutoMountNetworkDriveModel model;
@@ -213,7 +217,7 @@ void TestDrivesPageConnected::drivesOfAKilledRunGo()
 
     QCOMPARE(manager->count(), 0);
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
+    QVERIFY(awaitMounts(0));
 }
 
 void TestDrivesPageConnected::wrongPasswordIsTold()
@@ -242,7 +246,7 @@ void TestDrivesPageConnected::pictureShowsAllStates()
 
     QVERIFY(!manager->isRunning());
     QVERIFY(!QFileInfo(link()).isSymLink());
-    QTRY_COMPARE_WITH_TIMEOUT(mounts(), QStringList(), kPatienceMilliseconds);
+    QVERIFY(awaitMounts(0));
     QCOMPARE(manager->count(), 0);
 }
 
