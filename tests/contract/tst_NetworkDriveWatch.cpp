@@ -275,7 +275,7 @@ void TestNetworkDriveWatch::otherCredentialsForAConnectedShareFail()
     QCOMPARE(NetworkDriveFolder::letters(), {'N'});
     watch->setDrives({watched(2, "smb://mia:wrong@nas/pictures", 'P')});
     QVERIFY(waitForState(2, NetworkDriveConnected));
-    QCOMPARE(gio->input(kPictures), "mia\n\nwrong\n");
+    QTRY_COMPARE(gio->input(kPictures), "mia\n\nwrong\n");
 }
 
 void TestNetworkDriveWatch::wrongPasswordOfTheFirstDriveDoesNotKeepTheShareFromTheNext()
@@ -294,7 +294,7 @@ void TestNetworkDriveWatch::newPasswordIsTriedAfterUnmounting()
     gio->set("mount", kPictures, "refuse");
     watch->setDrives({watched(2, "smb://mia:wrong@nas/pictures", 'N')});
     QVERIFY(waitForState(2, NetworkDriveReconnectionFailed));
-    QCOMPARE(gio->input(kPictures), "mia\n\nwrong\n");
+    QTRY_COMPARE(gio->input(kPictures), "mia\n\nwrong\n");
 }
 
 void TestNetworkDriveWatch::listThatComesBackIsConnected()
